@@ -24,17 +24,17 @@ TEST(PostgresConnection, SaysWhatIsWrongWithoutAServer)
         const char *expected;
         const char *reason;
     };
-    const char *secret = "error a connection has no \"password\": a password is read from the user's own password file "
-                         "(~/.pgpass) or from PGPASSWORD";
+    const char *secret = "error a connection cannot contain \"password\": remove it, and put the password into your "
+                         "password file (~/.pgpass) or into PGPASSWORD";
     const Row rows[] = {
         {"host=/nowhere dbname=survey",
          "error the server cannot be connected to: connection to server on socket \"/nowhere/.s.PGSQL.5432\" failed: No such file or directory",
          "no server"},
         {"host=/nowhere dbname=survey password=secret", secret, "a password"},
         {"postgresql://user:secret@localhost/survey", secret, "a password in an address"},
-        {"host=/nowhere passfile=/tmp/x", "error a connection has no \"passfile\"",
+        {"host=/nowhere passfile=/tmp/x", "error a connection cannot contain \"passfile\"",
          "a password file that is not the user's own"},
-        {"host=/nowhere sslpassword=x", "error a connection has no \"sslpassword\"", "the password of a key"},
+        {"host=/nowhere sslpassword=x", "error a connection cannot contain \"sslpassword\"", "the password of a key"},
         {"survey", "error this is not a connection: missing \"=\" after \"survey\"", "a name alone"},
         {"hots=localhost", "error this is not a connection: invalid connection option \"hots\"", "a misspelt word"},
         {"service=nothing-of-that-name",
